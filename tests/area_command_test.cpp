@@ -1,0 +1,110 @@
+#include "calculation/area_command.h"
+#include "runtime/error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using calculation::area_command;
+
+struct AreaCase {
+  const char *a;
+  const char *b;
+  const char *c;
+  const char *shown; // after the prefix, with '.' as the separator; nullptr: refused
+};
+
+const AreaCase area_cases[] = {
+    {"1", "1", "1", ".433"},
+    {"3", "4", "5", "6."},
+    {"2", "3", "4", "2.905"},
+    {"5", "5", "8", "12."},
+    {"1", "1", "3", nullptr},
+    {"1", "2", "3", "."},
+    {"", "", "", "."},
+    {"abc", " ", "", "."},
+    {"-1", "-1", "-1", nullptr},
+    {"2,5", "2,5", "2,5", "1.732"},
+    {"100000", "100000", "100000", "4330127018.922"},
+    {"0", "0", "0", "."},
+    {"2.5", "2.5", "2.5", "2.706"},
+    // Any side longer than the other two together is refused, in any place.
+    {"3", "1", "1", nullptr},
+    {"1", "3", "1", nullptr},
+    {"3", "4", "-5", nullptr},
+    {"-3", "4", "5", nullptr},
+    // Needle-like triangles keep every displayed digit.
+    {"100000000", "100000000", "0.001", "50000."},
+    {"10000000000", "10000000000", "0.00001", "50000."},
+    {"0.001", "100000000", "100000000", "50000."},
+    {"100000", "99999.99979", "0.00029", "10."},
+    {"1.125", "1.25", "2.125", ".563"},
+    {"1e154", "1e-154", "1e154", ".5"},
+};
+
+std::string expected_caption(const AreaCase &row, std::string_view separator) {
+  if (row.shown == nullptr) {
+    return std::string(calculation::refusal_message);
+  }
+  std::string shown = row.shown;
+  const auto point_at = shown.find('.');
+  shown.replace(point_at, 1, separator);
+  return std::string(calculation::result_prefix) + shown;
+}
+
+TEST(AreaCommand, GivesTheCaptionUnderEitherSeparator) {
+  for (const std::string_view separator : {".", ","}) {
+    for (const auto &row : area_cases) {
+      EXPECT_EQ(area_command(row.a, row.b, row.c, separator), expected_caption(row, separator))
+          << row.a << ", " << row.b << ", " << row.c << " with '" << separator << "'";
+    }
+  }
+}
+
+TEST(AreaCommand, MessagesAreExact) {
+  EXPECT_EQ(area_command("1", "1", "1", "."), "Площадь треугольника= .433");
+  EXPECT_EQ(area_command("1", "1", "3", ","), "Треугольника не существует");
+}
+
+TEST(HeronArea, MatchesExactAreas) {
+  struct Exact {
+    double a, b, c, area, tolerance;
+  };
+  const Exact cases[] = {
+      {1e8, 1e8, 1e-3, 50000.0, 1e-7},
+      {1e10, 1e10, 1e-5, 50000.0, 1e-6},
+      {100000, 99999.99979, 0.00029, 10.000000077, 1e-8},
+      {3, 4, 5, 6.0, 0},
+      {1, 2, 3, 0.0, 0},
+  };
+  for (const auto &[a, b, c, area, tolerance] : cases) {
+    EXPECT_NEAR(calculation::heron_area(a, b, c), area, tolerance) << a << ", " << b << ", " << c;
+  }
+}
+
+TEST(AreaCommand, FailuresRaiseTheRuntimesErrors) {
+  const struct {
+    const char *a;
+    const char *b;
+    const char *c;
+  } overflowing[] = {
+      {"1e400", "1", "1"},
+      {"1", "1", "-1e400"},
+      {"1e200", "1e200", "1e200"},
+      {"1e308", "1e308", "1e308"},
+      {"&HFFFFFFFFFFFFFFFFF", "1", "1"},
+  };
+  for (const auto &[a, b, c] : overflowing) {
+    try {
+      (void)area_command(a, b, c, ".");
+      ADD_FAILURE() << a << ", " << b << ", " << c << ": no error";
+    } catch (const runtime::Error &error) {
+      EXPECT_EQ(error.code(), runtime::ErrorCode::Overflow) << a << ", " << b << ", " << c;
+    }
+  }
+}
+
+} // namespace
