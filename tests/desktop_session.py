@@ -82,10 +82,14 @@ def stop(processes):
 
 
 def start_display():
-    """A private Xvfb, set as this process's DISPLAY."""
+    """A private Xvfb, set as this process's DISPLAY. It must not reset when
+    its last client leaves (the accessibility bus launcher leaves at once): a
+    program connecting during the reset is dropped, and the root window's
+    properties are wiped."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x300x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x300x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as reader:

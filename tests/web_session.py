@@ -260,8 +260,9 @@ class WebKit(_Selenium):
     name = "webkit"
 
     def __init__(self, locale="en-US"):
+        # No reset when the last client leaves: one connecting then is dropped.
         self._xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24",
-                                       "-nolisten", "tcp"], stdout=subprocess.PIPE,
+                                       "-nolisten", "tcp", "-noreset"], stdout=subprocess.PIPE,
                                       stderr=subprocess.DEVNULL, text=True)
         self.env = dict(os.environ, DISPLAY=":" + self._xvfb.stdout.readline().strip(),
                         **_lang(locale))
