@@ -112,13 +112,15 @@ read_test_choice() {
 # --arch ARCH (arm64), cross-compiled with the toolchain file named after its
 # GNU type and run under qemu-user. Sets arch, cross_packages (what the cross
 # build needs beside the native packages' foreign twins), toolchain (CMake's
-# arguments) and release_dir, the folder of its package.
+# arguments), release_dir, the folder of its CMake build, and package_dir,
+# that of its Debian packages.
 read_arch_choice() {
   arch=$native_architecture
   [[ ${1-} != --arch ]] || arch=${2:?give the architecture, as --arch arm64}
   toolchain=()
   cross_packages=()
   release_dir=$build_dir/release
+  package_dir=$build_dir/package
   [[ $arch != "$native_architecture" ]] || return 0
   local type
   install_packages dpkg-dev
@@ -130,6 +132,7 @@ read_arch_choice() {
   toolchain=(--toolchain "$PWD/cmake/$type.cmake")
   cross_packages=("g++-$type" qemu-user-static)
   release_dir=$build_dir/release-$arch
+  package_dir=$build_dir/package-$arch
 }
 read_arch_choice
 
@@ -141,36 +144,18 @@ for_arch() {
   done
 }
 
-# The compiler's and the linker's flags with which Debian builds its own
-# packages for $arch, every hardening feature on: stack protector,
-# _FORTIFY_SOURCE, -z relro -z now, stack-clash and control-flow protection
-# (branch protection on arm64). Debian 12's dpkg does not give the last two
-# yet, though its gcc has them. _FORTIFY_SOURCE is at level 3, which both
-# releases' gcc have: at level 2 the compiler knew the size of no buffer this
-# program copies into, and checked none.
-hardened_flags() {
-  local compile link flag extra=(-fstack-clash-protection)
-  local -x DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_HOST_ARCH=$arch
-  case $arch in
-    amd64) extra+=(-fcf-protection) ;;
-    arm64) extra+=(-mbranch-protection=standard) ;;
-  esac
-  compile="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-  link=$(dpkg-buildflags --get LDFLAGS)
-  compile=${compile//-D_FORTIFY_SOURCE=2/-D_FORTIFY_SOURCE=3}
-  for flag in "${extra[@]}"; do
-    [[ " $compile " == *" $flag "* ]] || compile+=" $flag"
-  done
-  echo "-DCMAKE_CXX_FLAGS=$compile"
-  echo "-DCMAKE_EXE_LINKER_FLAGS=$link"
+# The source release of a commit, $1: its files as git archives them, the
+# same bytes from any clone, in xz file $2.
+source_tarball() {
+  local version
+  version=$(git show "$1:debian/changelog" | dpkg-parsechangelog -l - -S Version)
+  git archive --format=tar --prefix="triangle-area-${version%-*}/" "$1" | xz -6 -T1 >"$2"
 }
 
 # The program as a user runs and installs it, for $arch, in $release_dir.
 build_release() {
-  local flags
-  mapfile -t flags < <(hardened_flags)
   cmake -S . -B "$release_dir" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DTRIANGLE_AREA_BENCHMARKS=OFF "${flags[@]}"
+    -DTRIANGLE_AREA_BENCHMARKS=OFF
   cmake --build "$release_dir" -j"$(build_jobs)"
 }
 

@@ -1,7 +1,7 @@
 # A root of another Debian release, made by debootstrap from the archives
-# this machine installs from, for scripts/check-fresh-machine and for
-# building the package on Debian 12. Sourced after common.sh. Making and
-# entering a root needs root.
+# this machine installs from, for scripts/check-fresh-machine and the
+# package's checks; and the build root sbuild builds the packages in.
+# Sourced after common.sh. Making and entering a debootstrap root needs root.
 
 # The releases the program is built and tested on, oldest first.
 DEBIAN_RELEASES=(bookworm trixie)
@@ -143,13 +143,25 @@ remove_debian_root() {
   as_root rm -rf --one-file-system "$root"
 }
 
-# This work tree's files, committed or not, but for what git ignores, copied
-# into folder $2 of root $1.
-copy_work_tree() {
-  as_root mkdir -p "$1$2"
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -coz --exclude-standard | tar --null -T - -cf -
-  else
-    tar --exclude=./build --exclude=./dist -cf - .
-  fi | as_root tar -xf - -C "$1$2"
+# The clean Debian 12 root that sbuild builds the packages in, made by
+# mmdebstrap with only what Debian's own build machines have, from the
+# archives this machine installs from, kept as a tarball in the cache and
+# made anew when a week old. Sets build_root.
+make_build_root() {
+  local release=${DEBIAN_RELEASES[0]} cache=${TRIANGLE_AREA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area}
+  install_packages mmdebstrap sbuild uidmap zstd debian-archive-keyring
+  # In unshare mode sbuild maps the builder's ids onto subordinate ones.
+  local user
+  user=$(id -un)
+  grep -q "^$user:" /etc/subuid 2>/dev/null ||
+    as_root usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$user"
+  build_root=$cache/$release-buildd.tar.zst
+  [[ -z $(find "$build_root" -mtime -7 2>/dev/null) ]] || return 0
+  mkdir -p "$cache"
+  local archives
+  archives=$(debian_archives "$release")
+  [[ -n $archives ]] || { echo "No Debian archive to take $release from: give DEBIAN_MIRROR=URL." >&2; exit 2; }
+  echo "Making the $release build root $build_root with mmdebstrap"
+  mmdebstrap --quiet --variant=buildd "$release" "${build_root%.tar.zst}.new.tar.zst" "$archives"
+  mv "${build_root%.tar.zst}.new.tar.zst" "$build_root"
 }
