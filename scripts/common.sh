@@ -14,7 +14,7 @@ fi
 # folder (a release builds afresh in one of its own).
 build_dir=$(realpath -m "${TRIANGLE_AREA_BUILD_DIR:-build}")
 
-RUN_PACKAGES=(g++ cmake make dpkg-dev qt6-base-dev libgmp-dev libfast-float-dev fonts-dejavu-core)
+RUN_PACKAGES=(g++ cmake make qt6-base-dev libgmp-dev libfast-float-dev fonts-dejavu-core)
 
 # Installing needs root; building never does. A user runs the installs
 # through sudo, or is told what to run first.
