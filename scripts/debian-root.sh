@@ -148,7 +148,8 @@ remove_debian_root() {
 # archives this machine installs from, kept as a tarball in the cache and
 # made anew when a week old. Sets build_root.
 make_build_root() {
-  local release=${DEBIAN_RELEASES[0]} cache=${TRIANGLE_AREA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area}
+  local release=${DEBIAN_RELEASES[0]}
+  local cache=${TRIANGLE_AREA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area}
   install_packages mmdebstrap sbuild uidmap zstd debian-archive-keyring
   # In unshare mode sbuild maps the builder's ids onto subordinate ones.
   local user
@@ -160,7 +161,10 @@ make_build_root() {
   mkdir -p "$cache"
   local archives
   archives=$(debian_archives "$release")
-  [[ -n $archives ]] || { echo "No Debian archive to take $release from: give DEBIAN_MIRROR=URL." >&2; exit 2; }
+  if [[ -z $archives ]]; then
+    echo "No Debian archive to take $release from: give DEBIAN_MIRROR=URL." >&2
+    exit 2
+  fi
   echo "Making the $release build root $build_root with mmdebstrap"
   mmdebstrap --quiet --variant=buildd "$release" "${build_root%.tar.zst}.new.tar.zst" "$archives"
   mv "${build_root%.tar.zst}.new.tar.zst" "$build_root"
