@@ -13,6 +13,8 @@ fi
 # Where the builds go: build/ unless TRIANGLE_AREA_BUILD_DIR names another
 # folder (a release builds afresh in one of its own).
 build_dir=$(realpath -m "${TRIANGLE_AREA_BUILD_DIR:-build}")
+# What is slow to make and kept between builds: GMP for other targets, roots.
+cache_dir=${TRIANGLE_AREA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area}
 
 RUN_PACKAGES=(g++ cmake make qt6-base-dev libgmp-dev libfast-float-dev fonts-dejavu-core)
 
@@ -184,7 +186,7 @@ private_source_lists() {
 }
 
 # Debian's source of the GMP the Linux program links against, built once for
-# each version and target into $cache/gmp-VERSION-NAME and kept there:
+# each version and target into $cache_dir/gmp-VERSION-NAME and kept there:
 # build_gmp_from_source NAME CONFIGURE-COMMAND... runs the configure command
 # in the unpacked source with --prefix added. Sets gmp_prefix.
 build_gmp_from_source() {
@@ -193,9 +195,9 @@ build_gmp_from_source() {
   # GMP's configure builds and runs the programs that write its tables with
   # this machine's own C compiler and C library, whatever the target.
   install_packages libgmp-dev dpkg-dev gcc libc6-dev
-  local version cache=${TRIANGLE_AREA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area}
+  local version
   version=$(dpkg-query -W -f='${source:Version}' "libgmp-dev:$native_architecture")
-  gmp_prefix=$cache/gmp-${version//[:~+]/_}-$name
+  gmp_prefix=$cache_dir/gmp-${version//[:~+]/_}-$name
   if [[ -f $gmp_prefix/lib/libgmpxx.a ]]; then return; fi
   echo "Building GMP $version for $name from Debian's source into $gmp_prefix:" \
     "about 5 minutes on two cores, once for each version"

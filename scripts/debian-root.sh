@@ -149,16 +149,15 @@ remove_debian_root() {
 # made anew when a week old. Sets build_root.
 make_build_root() {
   local release=${DEBIAN_RELEASES[0]}
-  local cache=${TRIANGLE_AREA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area}
   install_packages mmdebstrap sbuild uidmap zstd debian-archive-keyring
   # In unshare mode sbuild maps the builder's ids onto subordinate ones.
   local user
   user=$(id -un)
   grep -q "^$user:" /etc/subuid 2>/dev/null ||
     as_root usermod --add-subuids 100000-165535 --add-subgids 100000-165535 "$user"
-  build_root=$cache/$release-buildd.tar.zst
+  build_root=$cache_dir/$release-buildd.tar.zst
   [[ -z $(find "$build_root" -mtime -7 2>/dev/null) ]] || return 0
-  mkdir -p "$cache"
+  mkdir -p "$cache_dir"
   local archives
   archives=$(debian_archives "$release")
   if [[ -z $archives ]]; then

@@ -4,7 +4,7 @@
 # it is installed in a root of Debian unstable made by debootstrap and kept
 # in the cache. Sourced after common.sh and debian-root.sh.
 
-wow64_root=${TRIANGLE_AREA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area}/wine-wow64-root
+wow64_root=$cache_dir/wine-wow64-root
 
 # Where Wine keeps its 32-bit Windows DLLs: empty in a Wine not built for
 # WoW64. Its server is in the folder above, not on the PATH.
