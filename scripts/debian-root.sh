@@ -168,3 +168,22 @@ make_build_root() {
   mmdebstrap --quiet --variant=buildd "$release" "${build_root%.tar.zst}.new.tar.zst" "$archives"
   mv "${build_root%.tar.zst}.new.tar.zst" "$build_root"
 }
+
+# Builds source package $1 (a .dsc) for architecture $2 with sbuild in the
+# clean build root, as an unprivileged user, into the .dsc's folder, with the
+# sbuild options after them; another architecture is cross-built, its tests
+# left out, and runs its build's tools under qemu-user.
+sbuild_package() {
+  local dsc=$1 arch=$2
+  shift 2
+  make_build_root
+  enable_emulation "$arch"
+  [[ $arch == "$native_architecture" ]] || set -- --host="$arch" --profiles=cross,nocheck "$@"
+  local folder log
+  folder=$(dirname "$dsc")
+  log=$folder/sbuild-$arch.log
+  (cd "$folder" && sbuild --chroot-mode=unshare --chroot="$build_root" \
+    --dist="${DEBIAN_RELEASES[0]}" "$@" --no-apt-upgrade --no-apt-distupgrade --no-run-lintian \
+    --no-run-piuparts --no-run-autopkgtest --nolog "$(basename "$dsc")") >"$log" 2>&1 ||
+    { tail -n 60 "$log"; exit 1; }
+}
