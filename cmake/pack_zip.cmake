@@ -1,7 +1,7 @@
 # Packs the folder FOLDER, under its own name, into the zip ZIP, the same
 # bytes from the same files: members in a fixed order, no owners and no
 # permissions from the builder's umask, and every time SOURCE_DATE_EPOCH
-# where it is set (a release's commit time).
+# where it is set (in a release, its changelog entry's time).
 # cmake -DFOLDER=... -DZIP=... -P pack_zip.cmake
 find_program(ZIP_PROGRAM zip REQUIRED)
 get_filename_component(parent ${FOLDER} DIRECTORY)

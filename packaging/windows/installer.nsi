@@ -47,7 +47,7 @@ Section
   ${Else}
     File "/oname=triangle-area.exe" "${EXE_X86}"
   ${EndIf}
-  File "/oname=README.md" "${README}"
+  File "/oname=README.txt" "${README}"
   File "/oname=LICENSE.txt" "${LICENSE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\triangle-area.exe"
@@ -64,7 +64,7 @@ SectionEnd
 Section "Uninstall"
   Delete "$SMPROGRAMS\${NAME}.lnk"
   Delete "$INSTDIR\triangle-area.exe"
-  Delete "$INSTDIR\README.md"
+  Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
