@@ -605,7 +605,7 @@ def main():
     if not os.path.exists(os.path.join(site_folder, "index.html")):
         raise SystemExit(f"no site in {site_folder}: build it with scripts/build-web")
     if not os.path.exists(AXE):
-        raise SystemExit(f"no {AXE}: run tests/web_setup.sh")
+        raise SystemExit(f"no {AXE}: ctest installs it first (its test web_packages)")
     checks = Checks()
     for engine in sys.argv[2:] or ENGINES:
         run_engine(engine, site_folder, checks)
