@@ -1,20 +1,29 @@
 # Shared by the set-up scripts: what the program needs to build and run.
-set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# Sourcing it only defines; a script calls enter_project first.
 
-# Building never needs root, so a build folder another user left (root's,
-# say) is the one thing in the way: say so rather than let CMake fail.
-if unwritable=$(find build -maxdepth 2 ! -writable -print -quit 2>/dev/null) && [[ -n $unwritable ]]; then
-  echo "$unwritable belongs to $(stat -c %U "$unwritable"), not to you: remove build/ first" \
-    "(sudo rm -rf build), then run this again." >&2
-  exit 1
-fi
-
-# Where the builds go: build/ unless TRIANGLE_AREA_BUILD_DIR names another
-# folder (a release builds afresh in one of its own).
-build_dir=$(realpath -m "${TRIANGLE_AREA_BUILD_DIR:-build}")
 # What is slow to make and kept between builds: GMP for other targets, roots.
 cache_dir=${TRIANGLE_AREA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area}
+
+# Stops at the first failure, in the checkout's top folder. Sets build_dir,
+# where the builds go: build/ unless TRIANGLE_AREA_BUILD_DIR names another
+# folder (a release builds afresh in one of its own); native_architecture;
+# and this machine's architecture as the one built for (read_arch_choice).
+enter_project() {
+  set -euo pipefail
+  cd "$(dirname "${BASH_SOURCE[0]}")/.."
+  # Building never needs root, so a build folder another user left (root's,
+  # say) is the one thing in the way: say so rather than let CMake fail.
+  local unwritable
+  if unwritable=$(find build -maxdepth 2 ! -writable -print -quit 2>/dev/null) &&
+    [[ -n $unwritable ]]; then
+    echo "$unwritable belongs to $(stat -c %U "$unwritable"), not to you: remove build/ first" \
+      "(sudo rm -rf build), then run this again." >&2
+    exit 1
+  fi
+  build_dir=$(realpath -m "${TRIANGLE_AREA_BUILD_DIR:-build}")
+  native_architecture=$(dpkg --print-architecture)
+  read_arch_choice
+}
 
 RUN_PACKAGES=(g++ cmake make qt6-base-dev libgmp-dev libfast-float-dev fonts-dejavu-core)
 
@@ -48,10 +57,6 @@ update_package_lists() {
   echo "Some package lists could not be updated (see above); going on with those there are." >&2
   lists_incomplete=1
 }
-
-# This machine's own architecture: a foreign one's packages (arm64's for a
-# cross build, i386's for Wine) may be installed beside its own.
-native_architecture=$(dpkg --print-architecture)
 
 # A package is named alone for this machine's architecture, or as
 # NAME:ARCH for another's.
@@ -112,16 +117,13 @@ read_test_choice() {
 
 # The architecture built for: this machine's own, or another given as
 # --arch ARCH (arm64), cross-compiled with the toolchain file named after its
-# GNU type and run under qemu-user. Sets arch, cross_packages (what the cross
-# build needs beside the native packages' foreign twins), toolchain (CMake's
-# arguments), release_dir, the folder of its CMake build, and package_dir,
-# that of its Debian packages.
+# GNU type (its preset's) and run under qemu-user. Sets arch, cross_packages
+# (what the cross build needs beside the native packages' foreign twins) and
+# package_dir, the folder of its Debian packages.
 read_arch_choice() {
   arch=$native_architecture
   [[ ${1-} != --arch ]] || arch=${2:?give the architecture, as --arch arm64}
-  toolchain=()
   cross_packages=()
-  release_dir=$build_dir/release
   package_dir=$build_dir/package
   [[ $arch != "$native_architecture" ]] || return 0
   local type
@@ -131,12 +133,9 @@ read_arch_choice() {
     echo "No toolchain file for $arch (cmake/$type.cmake)." >&2
     exit 2
   fi
-  toolchain=(--toolchain "$PWD/cmake/$type.cmake")
   cross_packages=("g++-$type" qemu-user-static)
-  release_dir=$build_dir/release-$arch
   package_dir=$build_dir/package-$arch
 }
-read_arch_choice
 
 # Packages $@ as built for $arch: NAME:ARCH where it is not this machine's.
 for_arch() {
@@ -154,11 +153,9 @@ source_tarball() {
   git archive --format=tar --prefix="triangle-area-${version%-*}/" "$1" | xz -6 -T1 >"$2"
 }
 
-# The program as a user runs and installs it, for $arch, in $release_dir.
+# The program as a user runs and installs it, in build/release.
 build_release() {
-  cmake -S . -B "$release_dir" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DTRIANGLE_AREA_BENCHMARKS=OFF
-  cmake --build "$release_dir" -j"$(build_jobs)"
+  CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) cmake --workflow --preset release
 }
 
 # deb-src entries for the archives this machine installs from, as a private
@@ -186,18 +183,21 @@ private_source_lists() {
 }
 
 # Debian's source of the GMP the Linux program links against, built once for
-# each version and target into $cache_dir/gmp-VERSION-NAME and kept there:
-# build_gmp_from_source NAME CONFIGURE-COMMAND... runs the configure command
-# in the unpacked source with --prefix added. Sets gmp_prefix.
+# each version, target and variant into $cache_dir/gmp-VERSION-TARGET-VARIANT
+# and kept there, and linked as build/gmp/TARGET, where CMakePresets.json
+# looks for it: build_gmp_from_source TARGET VARIANT CONFIGURE-COMMAND...
+# runs the configure command in the unpacked source with --prefix added.
 build_gmp_from_source() {
-  local name=$1
-  shift
+  local target=$1 name=$1${2:+-$2} gmp_prefix
+  shift 2
   # GMP's configure builds and runs the programs that write its tables with
   # this machine's own C compiler and C library, whatever the target.
   install_packages libgmp-dev dpkg-dev gcc libc6-dev
   local version
   version=$(dpkg-query -W -f='${source:Version}' "libgmp-dev:$native_architecture")
   gmp_prefix=$cache_dir/gmp-${version//[:~+]/_}-$name
+  mkdir -p build/gmp
+  ln -sfn "$gmp_prefix" "build/gmp/$target"
   if [[ -f $gmp_prefix/lib/libgmpxx.a ]]; then return; fi
   echo "Building GMP $version for $name from Debian's source into $gmp_prefix:" \
     "about 5 minutes on two cores, once for each version"
