@@ -1,7 +1,7 @@
 # A Wine that runs 32-bit Windows programs where the kernel runs no 32-bit
 # Linux program: one built for WoW64, which runs 32-bit Windows code in a
 # 64-bit process. Debian 12's and 13's Wine are not built so, unstable's is:
-# it is installed in a root of Debian unstable made by debootstrap and kept
+# it is installed in a root of Debian unstable made by mmdebstrap and kept
 # in the cache. Sourced after common.sh and debian-root.sh.
 
 wow64_root=$cache_dir/wine-wow64-root
@@ -58,7 +58,7 @@ make_wow64_wine() {
       locale-gen >/dev/null"
     as_root touch "$wow64_root/.made"
   fi
-  wow64_version=$(as_root chroot "$wow64_root" dpkg-query -W -f='${Version}' wine)
+  wow64_version=$(dpkg-query --admindir="$wow64_root/var/lib/dpkg" -W -f='${Version}' wine)
   if ! compgen -G "$wow64_root$wow64_dlls/*.dll" >/dev/null; then
     echo "Debian unstable's Wine $wow64_version, in $wow64_root, runs no 32-bit Windows program:" \
       "it was not built for WoW64 (its $wow64_dlls is empty). Wine 10.0~repack-12 was." \
@@ -72,11 +72,8 @@ make_wow64_wine() {
 # Runs command $1 as this user in the WoW64 Wine's root, in this folder,
 # with this work tree and the build folder mounted at the same places.
 in_wow64_wine() {
-  local status
-  root_binds=("$PWD" "$build_dir")
+  local root_binds=("$PWD" "$build_dir")
   in_debian_root "$wow64_root" "exec setpriv --reuid=$(id -u) --regid=$(id -g) --clear-groups \
     env HOME=/tmp PATH=\$PATH:${wow64_dlls%/*} bash -c $(printf %q "cd $(printf %q "$PWD") && $1")" \
-    WINEPREFIX WINEDEBUG WINEDLLOVERRIDES || status=$?
-  root_binds=()
-  return "${status-0}"
+    WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 }
