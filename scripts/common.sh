@@ -23,6 +23,9 @@ enter_project() {
   build_dir=$(realpath -m "${TRIANGLE_AREA_BUILD_DIR:-build}")
   native_architecture=$(dpkg --print-architecture)
   read_arch_choice
+  # Every build and test run of a preset uses every core.
+  export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(build_jobs)}
+  export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(build_jobs)}
 }
 
 RUN_PACKAGES=(g++ cmake make qt6-base-dev libgmp-dev libfast-float-dev fonts-dejavu-core)
@@ -92,27 +95,12 @@ install_packages() {
   fi
 }
 
-# ru_RU.UTF-8, whose decimal separator is a comma, for the tests.
-generate_russian_locale() {
-  install_packages locales
-  if ! locale -a | grep -qi '^ru_RU\.utf-\?8$'; then
-    as_root sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen ||
-      echo 'ru_RU.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
-    as_root locale-gen
-  fi
-}
-
 build_jobs() { nproc 2>/dev/null || echo 2; }
 
-# A front end's build takes --no-tests (a release's build); run_tests says
-# whether to build and run its tests, and werror whether warnings are errors,
-# as they are where the tests are built unless TRIANGLE_AREA_WERROR says
-# otherwise.
+# A front end's build takes --no-tests: a release's build, its dist- preset.
 read_test_choice() {
   run_tests=1
   [[ ${1-} != --no-tests ]] || run_tests=0
-  werror=${TRIANGLE_AREA_WERROR:-$( ((run_tests)) && echo ON || echo OFF)}
 }
 
 # The architecture built for: this machine's own, or another given as
@@ -151,11 +139,6 @@ source_tarball() {
   local version
   version=$(git show "$1:debian/changelog" | dpkg-parsechangelog -l - -S Version)
   git archive --format=tar --prefix="triangle-area-${version%-*}/" "$1" | xz -6 -T1 >"$2"
-}
-
-# The program as a user runs and installs it, in build/release.
-build_release() {
-  CMAKE_BUILD_PARALLEL_LEVEL=$(build_jobs) cmake --workflow --preset release
 }
 
 # deb-src entries for the archives this machine installs from, as a private
