@@ -52,7 +52,7 @@ make_wow64_wine() {
     in_debian_root "$wow64_root" "set -e
       export DEBIAN_FRONTEND=noninteractive
       apt-get update -q >/dev/null
-      apt-get install -y -q --no-install-recommends wine wine64 xvfb xauth locales cmake >/dev/null
+      apt-get install -y -q --no-install-recommends wine wine64 xvfb xauth locales >/dev/null
       apt-get clean
       sed -i 's/^# *\(\(en_US\|ru_RU\).UTF-8 UTF-8\)/\1/' /etc/locale.gen
       locale-gen >/dev/null"
