@@ -24,8 +24,8 @@ enter_project() {
   native_architecture=$(dpkg --print-architecture)
   read_arch_choice
   # Every build and test run of a preset uses every core.
-  export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(build_jobs)}
-  export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(build_jobs)}
+  export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+  export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 }
 
 RUN_PACKAGES=(g++ cmake make qt6-base-dev libgmp-dev libfast-float-dev fonts-dejavu-core)
@@ -41,24 +41,6 @@ as_root() {
     echo "This step needs root: run it as root, or install sudo: $*" >&2
     exit 1
   fi
-}
-
-# apt's package lists, brought up to date. One index that fails to download
-# (a mirror in the middle of a sync, a foreign architecture whose lists lag)
-# fails the whole update, though the packages wanted may be there all the
-# same: try a few times, then go on with the lists there are.
-lists_incomplete=0
-update_package_lists() {
-  local attempt
-  for attempt in 1 2 3; do
-    if as_root apt-get update -q -o DPkg::Lock::Timeout=900; then return; fi
-    if ((attempt < 3)); then
-      echo "apt-get update failed; trying again in $((attempt * 15)) s" >&2
-      sleep $((attempt * 15))
-    fi
-  done
-  echo "Some package lists could not be updated (see above); going on with those there are." >&2
-  lists_incomplete=1
 }
 
 # A package is named alone for this machine's architecture, or as
@@ -82,20 +64,20 @@ install_packages() {
     echo "Installing ${#missing[@]} missing package(s) and what they need: ${missing[*]}"
     ((${#missing[@]} < 20)) ||
       echo "(with what they need, some hundreds of packages: several minutes on a new machine)"
-    update_package_lists
     # Another install under way (a second build beside this one) is waited
-    # for, not failed on.
-    if ! as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-      -o DPkg::Lock::Timeout=900 "${missing[@]}"; then
+    # for, not failed on. One index that fails to download (a mirror in the
+    # middle of a sync, a foreign architecture whose lists lag) fails the
+    # update, though the packages wanted may be there all the same.
+    local options=(-q -o DPkg::Lock::Timeout=900 -o Acquire::Retries=3) updated=1
+    as_root apt-get update "${options[@]}" || updated=0
+    if ! as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+      "${options[@]}" "${missing[@]}"; then
       echo "Could not install: ${missing[*]}." >&2
-      ((lists_incomplete)) &&
-        echo "Some package lists could not be updated either: see apt-get update's errors above." >&2
+      ((updated)) || echo "Some package lists could not be updated either: see above." >&2
       exit 1
     fi
   fi
 }
-
-build_jobs() { nproc 2>/dev/null || echo 2; }
 
 # A front end's build takes --no-tests: a release's build, its dist- preset.
 read_test_choice() {
@@ -201,7 +183,7 @@ build_gmp_from_source() {
     mkdir -p doc
     printf 'all install install-data install-exec uninstall clean distclean check:\n' >doc/Makefile.in
     "$@" --prefix="$gmp_prefix" >configure.log 2>&1 || { tail -n 30 configure.log; exit 1; }
-    make -j"$(build_jobs)" >make.log 2>&1 || { tail -n 30 make.log; exit 1; }
+    make -j"$(nproc)" >make.log 2>&1 || { tail -n 30 make.log; exit 1; }
     make install >/dev/null
   )
   rm -rf "$work"
