@@ -6,8 +6,8 @@ cache_dir=${TRIANGLE_AREA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area}
 
 # Stops at the first failure, in the checkout's top folder. Sets build_dir,
 # where the builds go: build/ unless TRIANGLE_AREA_BUILD_DIR names another
-# folder (a release builds afresh in one of its own); native_architecture;
-# and this machine's architecture as the one built for (read_arch_choice).
+# folder (a release builds afresh in one of its own), and
+# native_architecture.
 enter_project() {
   set -euo pipefail
   cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -22,7 +22,6 @@ enter_project() {
   fi
   build_dir=$(realpath -m "${TRIANGLE_AREA_BUILD_DIR:-build}")
   native_architecture=$(dpkg --print-architecture)
-  read_arch_choice
   # Every build and test run of a preset uses every core.
   export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
   export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}

@@ -10,6 +10,8 @@
 #        wow64_wine.sh run BUILD_DIR COMMAND...
 #          runs COMMAND in the root, or, where the answer was no, says so
 #          and exits with 77, which ctest counts as a skip
+#        wow64_wine.sh runs-32-bit-code BUILD_DIR
+#          succeeds where the answer was yes
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 enter_project
 source scripts/debian-root.sh
@@ -19,6 +21,7 @@ source scripts/wine-wow64.sh
 action=$1 build_dir=$(realpath "$2")
 answer=$build_dir/wow64-probe.txt
 shift 2
+runs_32_bit_code() { grep -q '^32-bit code runs here' "$answer"; }
 case $action in
   prepare)
     make_wow64_wine
@@ -32,8 +35,9 @@ case $action in
     fi
     cat "$answer"
     ;;
+  runs-32-bit-code) runs_32_bit_code ;;
   run)
-    if ! grep -q '^32-bit code runs here' "$answer"; then
+    if ! runs_32_bit_code; then
       cat "$answer"
       exit 77
     fi
