@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own code: clang-tidy (checks in
 # .clang-tidy) and cppcheck.
-# usage: scripts/lint BUILD_DIR            every source in the build, and cppcheck
-#        scripts/lint BUILD_DIR PATH...    only the sources whose paths start so:
-#                                          a front end's own in its build
+# usage: tests/lint.sh BUILD_DIR            every source in the build, and cppcheck
+#        tests/lint.sh BUILD_DIR PATH...    only the sources whose paths start so:
+#                                           a front end's own in its build
 # clang-tidy is given the headers of the target the build's compiler makes
 # programs for: mingw-w64's for Windows, emscripten's for the page.
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-enter_project
-build=${1:?usage: scripts/lint BUILD_DIR [PATH...]}
+set -euo pipefail
+build=$(realpath "${1:?usage: tests/lint.sh BUILD_DIR [PATH...]}")
 shift
-
-install_packages clang-tidy cppcheck
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
 sources=(calculation runtime window tests bench fuzz)
 one_program=(calculation runtime window/qt window/web tests bench fuzz)
 (($# == 0)) || sources=("$@")
