@@ -111,102 +111,163 @@ constexpr std::uint64_t power_of_five(std::size_t exponent) {
   return power;
 }
 
+// A whole number of decimal digits, or nothing past 64 bits.
+std::optional<std::uint64_t> whole_of(std::string_view digits) {
+  std::uint64_t whole = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
+  if (error != std::errc{} || end != digits.data() + digits.size()) {
+    return std::nullopt;
+  }
+  return whole;
+}
+
 // Whether a double holds the number exactly; a false answer means only that
-// this quick test does not tell. digits 10^e is digits 5^e 2^e, which a
-// double holds when digits 5^e, or digits / 5^-e, is a whole number that
-// fits its 53 bits.
-bool held_by_a_double(const DecimalNumber &number) {
-  constexpr std::size_t most_digits = std::numeric_limits<std::uint64_t>::digits10;
-  if (number.is_zero()) {
-    return true;
-  }
-  if (number.digits.size() > most_digits || !number.exponent.fits_slong_p()) {
+// this quick test does not tell. whole.fraction 10^exponent is digits 10^e,
+// digits 5^e 2^e, which a double holds when digits 5^e, or digits / 5^-e, is
+// a whole number that fits its 53 bits.
+bool held_by_a_double(const DecimalParts &parts) {
+  std::array<char, std::numeric_limits<std::uint64_t>::digits10> buffer{};
+  if (parts.whole.size() + parts.fraction.size() > buffer.size()) {
     return false;
   }
-  const long exponent = number.exponent.get_si();
+  const auto end = std::copy(parts.fraction.begin(), parts.fraction.end(),
+                             std::copy(parts.whole.begin(), parts.whole.end(), buffer.begin()));
+  const auto digits = whole_of({buffer.data(), static_cast<std::size_t>(end - buffer.begin())});
+  const std::string_view exponent_digits =
+      parts.exponent.substr(parts.exponent.starts_with('+') ? 1 : 0);
+  long exponent = 0;
+  if (!exponent_digits.empty() &&
+      std::from_chars(exponent_digits.data(), exponent_digits.data() + exponent_digits.size(),
+                      exponent)
+              .ec != std::errc{}) {
+    return false;
+  }
+  exponent -= static_cast<long>(parts.fraction.size());
   const auto power = static_cast<std::size_t>(exponent < 0 ? -exponent : exponent);
-  if (power >= most_powers_of_five) {
+  if (!digits || power >= most_powers_of_five) {
     return false;
   }
-  std::uint64_t digits = 0;
-  std::from_chars(number.digits.data(), number.digits.data() + number.digits.size(), digits);
   const std::uint64_t five_power = power_of_five(power);
   if (exponent >= 0) {
-    return digits <= std::numeric_limits<std::uint64_t>::max() / five_power &&
-           fits_a_double(digits * five_power);
+    return *digits <= std::numeric_limits<std::uint64_t>::max() / five_power &&
+           fits_a_double(*digits * five_power);
   }
-  return digits % five_power == 0 && fits_a_double(digits / five_power);
+  return *digits % five_power == 0 && fits_a_double(*digits / five_power);
 }
-
-SideReading read_decimal(std::string_view text, bool negative) {
-  const auto parts = decimal_parts(text);
-  if (!parts) {
-    return {.value = negative ? -0.0 : 0.0, .value_is_exact = true, .typed = {}};
-  }
-  // Correctly rounded: beyond the largest double is infinity, below the
-  // smallest is zero.
-  double magnitude = 0.0;
-  fast_float::from_chars(parts->span.data(), parts->span.data() + parts->span.size(), magnitude,
-                         fast_float::chars_format::general);
-  if (magnitude == std::numeric_limits<double>::infinity()) {
-    overflow();
-  }
-  DecimalNumber typed = decimal_number(negative, parts->whole, parts->fraction, parts->exponent);
-  const bool exact = held_by_a_double(typed);
-  return {.value = negative ? -magnitude : magnitude,
-          .value_is_exact = exact,
-          .typed = std::move(typed)};
-}
-
-// A hexadecimal or octal whole number, of at most 64 bits.
-SideReading read_whole(std::string_view text, int base, bool negative) {
-  std::uint64_t magnitude = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
-  if (error == std::errc::result_out_of_range) {
-    overflow();
-  }
-  std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> decimal{};
-  const auto written = static_cast<std::size_t>(
-      std::to_chars(decimal.data(), decimal.data() + decimal.size(), magnitude).ptr -
-      decimal.data());
-  const auto value = static_cast<double>(magnitude);
-  return {.value = negative ? -value : value,
-          .value_is_exact = fits_a_double(magnitude),
-          .typed = decimal_number(negative, std::string_view(decimal.data(), written), {}, {})};
-}
-
-// The number at the start of a text without ignored characters.
-SideReading read_number(std::string_view text) {
+// A number's text, without ignored characters, taken apart: its sign, then
+// a hexadecimal or octal whole number's digits, or a decimal's parts.
+struct NumberText {
+  enum class Form { none, whole, decimal };
   bool negative = false;
+  Form form = Form::none;
+  int base = 10;
+  std::string_view whole_digits;
+  DecimalParts decimal;
+};
+
+NumberText number_text(std::string_view text) {
+  NumberText number;
   if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    negative = text[0] == '-';
+    number.negative = text[0] == '-';
     text.remove_prefix(1);
   }
   if (text.size() >= 2 && text[0] == '&') {
     const char radix = to_upper(text[1]);
-    if (radix == 'H') {
-      return read_whole(text.substr(2), 16, negative);
+    if (radix == 'H' || radix == 'O') {
+      number.form = NumberText::Form::whole;
+      number.base = radix == 'H' ? 16 : 8;
+      number.whole_digits = text.substr(2);
     }
-    if (radix == 'O') {
-      return read_whole(text.substr(2), 8, negative);
-    }
-    return {.value = negative ? -0.0 : 0.0, .value_is_exact = true, .typed = {}};
+    return number;
   }
-  return read_decimal(text, negative);
+  if (const auto parts = decimal_parts(text)) {
+    number.form = NumberText::Form::decimal;
+    number.decimal = *parts;
+  }
+  return number;
+}
+
+// A hexadecimal or octal whole number, of at most 64 bits.
+std::uint64_t whole_magnitude(const NumberText &number) {
+  std::uint64_t magnitude = 0;
+  const std::string_view digits = number.whole_digits;
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, number.base).ec ==
+      std::errc::result_out_of_range) {
+    overflow();
+  }
+  return magnitude;
+}
+
+bool has_a_digit_but_zero(const DecimalParts &parts) {
+  return parts.whole.find_first_not_of('0') != std::string_view::npos ||
+         parts.fraction.find_first_not_of('0') != std::string_view::npos;
+}
+
+// The text, or where it has ignored characters, its copy in storage without
+// them.
+std::string_view without_ignored(std::string_view text, std::string &storage) {
+  if (std::none_of(text.begin(), text.end(), is_ignored)) {
+    return text;
+  }
+  storage.reserve(text.size());
+  std::copy_if(text.begin(), text.end(), std::back_inserter(storage),
+               [](char c) { return !is_ignored(c); });
+  return storage;
 }
 
 } // namespace
 
 SideReading read_side(std::string_view text) {
-  if (std::none_of(text.begin(), text.end(), is_ignored)) {
-    return read_number(text);
+  std::string storage;
+  const NumberText number = number_text(without_ignored(text, storage));
+  const double sign = number.negative ? -1.0 : 1.0;
+  switch (number.form) {
+  case NumberText::Form::whole: {
+    const std::uint64_t magnitude = whole_magnitude(number);
+    return {.value = sign * static_cast<double>(magnitude),
+            .value_is_exact = fits_a_double(magnitude),
+            .typed_is_negative = number.negative && magnitude != 0};
   }
-  std::string compact;
-  compact.reserve(text.size());
-  std::copy_if(text.begin(), text.end(), std::back_inserter(compact),
-               [](char c) { return !is_ignored(c); });
-  return read_number(compact);
+  case NumberText::Form::decimal: {
+    const DecimalParts &parts = number.decimal;
+    // Correctly rounded: beyond the largest double is infinity, below the
+    // smallest is zero.
+    double magnitude = 0.0;
+    fast_float::from_chars(parts.span.data(), parts.span.data() + parts.span.size(), magnitude,
+                           fast_float::chars_format::general);
+    if (magnitude == std::numeric_limits<double>::infinity()) {
+      overflow();
+    }
+    const bool nonzero = has_a_digit_but_zero(parts);
+    return {.value = sign * magnitude,
+            .value_is_exact = !nonzero || held_by_a_double(parts),
+            .typed_is_negative = number.negative && nonzero};
+  }
+  case NumberText::Form::none:
+    break;
+  }
+  return {.value = sign * 0.0, .value_is_exact = true, .typed_is_negative = false};
+}
+
+DecimalNumber typed_number(std::string_view text) {
+  std::string storage;
+  const NumberText number = number_text(without_ignored(text, storage));
+  switch (number.form) {
+  case NumberText::Form::whole: {
+    std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> decimal{};
+    const auto written = static_cast<std::size_t>(
+        std::to_chars(decimal.data(), decimal.data() + decimal.size(), whole_magnitude(number))
+            .ptr -
+        decimal.data());
+    return decimal_number(number.negative, std::string_view(decimal.data(), written), {}, {});
+  }
+  case NumberText::Form::decimal:
+    return decimal_number(number.negative, number.decimal.whole, number.decimal.fraction,
+                          number.decimal.exponent);
+  case NumberText::Form::none:
+    break;
+  }
+  return {};
 }
 
 double Val(std::string_view text) { return read_side(text).value; }

@@ -18,23 +18,29 @@ namespace calculation {
 //   &H / &O   a hexadecimal or octal whole number, letters in either case
 //             ("&H10" and "&h10" are 16, "&O17" is 15)
 // "inf", "nan" and the like are not numbers here and read as 0. A value too
-// small for a double reads as 0 (read_side keeps the number itself).
+// small for a double reads as 0 (typed_number gives the number itself).
 //
 // Raises runtime::Error(Overflow) for a value beyond the double range, or a
 // hexadecimal or octal value beyond 64 bits. Independent of the C locale.
 [[nodiscard]] double Val(std::string_view text);
 
-// A side's text read once, by Val's rules: the double Val gives, and the
-// number the text denotes, to which that double is the nearest.
+// A side's text read by Val's rules: the double Val gives, nearest to the
+// number the text denotes, and what the area command's quick road needs to
+// know of that number.
 struct SideReading {
   double value;
   // True when the double is the number itself, as for whole numbers and
   // halves; false when that is not known.
   bool value_is_exact;
-  DecimalNumber typed;
+  // The number is below zero, even where its double is -0 ("-1e-400").
+  bool typed_is_negative;
 };
 
 // Raises runtime::Error(Overflow) as Val does.
 [[nodiscard]] SideReading read_side(std::string_view text);
+
+// The number a side's text denotes, exactly, by the same rules: read only
+// where doubles cannot decide. Raises runtime::Error(Overflow) as Val does.
+[[nodiscard]] DecimalNumber typed_number(std::string_view text);
 
 } // namespace calculation

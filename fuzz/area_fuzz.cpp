@@ -111,9 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   try {
     for (std::size_t i = 0; i < sides.size(); ++i) {
       const auto reading = calculation::read_side(texts[i]);
-      const auto value = rational_of(reading.typed);
-      // The double is the number typed where the reading says so.
+      const auto value = rational_of(calculation::typed_number(texts[i]));
+      // The double is the number typed where the reading says so, and the
+      // sign is the number's.
       FUZZ_CHECK(!reading.value_is_exact || (value && *value == mpq_class(reading.value)));
+      FUZZ_CHECK(!value || reading.typed_is_negative == (*value < 0));
       written_out = written_out && value;
       sides[i] = value.value_or(0);
     }

@@ -1,6 +1,7 @@
 #include "window/qt/form1.h"
 
 #include "calculation/area_command.h"
+#include "calculation/spoken_caption.h"
 #include "runtime/error.h"
 #include "window/form1_description.h"
 #include "window/qt/error_box.h"

@@ -2,6 +2,7 @@
 // with its caption, spoken caption or error report handed to JavaScript.
 
 #include "calculation/area_command.h"
+#include "calculation/spoken_caption.h"
 #include "runtime/error.h"
 #include "runtime/error_report.h"
 

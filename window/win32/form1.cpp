@@ -1,6 +1,7 @@
 #include "window/win32/form1.h"
 
 #include "calculation/area_command.h"
+#include "calculation/spoken_caption.h"
 #include "runtime/error.h"
 #include "runtime/error_report.h"
 #include "window/win32/announce.h"
