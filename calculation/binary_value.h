@@ -1,13 +1,13 @@
 #pragma once
 
-#include <gmpxx.h>
+#include <cstdint>
 
 namespace calculation {
 
-// A finite double as the whole number it holds times a power of two:
-// value = mantissa 2^exponent, exactly.
+// A finite non-negative double as the whole number it holds times a power of two:
+// value = mantissa 2^exponent, exactly, the mantissa below 2^53.
 struct BinaryValue {
-  mpz_class mantissa;
+  std::uint64_t mantissa;
   long exponent;
 };
 

@@ -6,7 +6,11 @@
 
 #include <gmpxx.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace calculation {
 namespace {
@@ -27,25 +31,41 @@ int fraction_places(std::string_view pattern) {
   return static_cast<int>(pattern.size() - point_at - 1);
 }
 
+constexpr std::array<std::uint64_t, most_places + 1> powers_of_ten = {1,    10,    100,
+                                                                      1000, 10000, 100000};
+
 // The finite non-negative value in units of 10^-places, rounded to nearest,
-// ties away from zero; exact, from the binary fraction the double is.
-mpz_class rounded_units(double magnitude, int places) {
-  auto [units, exponent] = binary_value_of(magnitude);
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(places));
-  units *= scale;
+// ties away from zero, as decimal digits; exact, from the binary fraction the
+// double is. The first bit shifted out is the half: set, it rounds up.
+std::string rounded_units(double magnitude, int places) {
+  const auto [mantissa, exponent] = binary_value_of(magnitude);
+  const std::uint64_t scale = powers_of_ten.at(static_cast<std::size_t>(places));
+  // In 64 bits where they hold the scaled mantissa, as for every area below
+  // 2^50; in GMP otherwise.
+  if (exponent < 0 && exponent > -std::numeric_limits<std::uint64_t>::digits &&
+      mantissa <= std::numeric_limits<std::uint64_t>::max() / scale) {
+    const std::uint64_t units = mantissa * scale;
+    const auto shift = static_cast<unsigned>(-exponent);
+    const std::uint64_t rounded = (units >> shift) + ((units >> (shift - 1)) & 1U);
+    std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> digits{};
+    const auto written = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), rounded).ptr - digits.data());
+    return {digits.data(), written};
+  }
+  // Through a double, which holds the 53 bits exactly, as a long may not.
+  mpz_class units(static_cast<double>(mantissa));
+  units *= static_cast<unsigned long>(scale);
   if (exponent >= 0) {
     units <<= static_cast<mp_bitcnt_t>(exponent);
-    return units;
+    return units.get_str();
   }
-  // The first bit shifted out is the half: set, it rounds up.
   const auto shift = static_cast<mp_bitcnt_t>(-exponent);
   const bool rounds_up = mpz_tstbit(units.get_mpz_t(), shift - 1) != 0;
   units >>= shift;
   if (rounds_up) {
     ++units;
   }
-  return units;
+  return units.get_str();
 }
 
 } // namespace
