@@ -301,7 +301,7 @@ private slots:
     box->clear();
     QApplication::clipboard()->setText(QString(1 << 20, u'9'));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->text(), QString(box->maxLength(), u'9'));
+    QCOMPARE(box->text(), QString(32767, u'9'));
     QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
     QCOMPARE(reported_, std::vector{runtime::ErrorCode::Overflow});
     QCOMPARE(result(), QStringLiteral("Результат вычислений"));

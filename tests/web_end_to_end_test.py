@@ -165,6 +165,11 @@ def check_start(page):
     for control in CONTROLS:
         text = shown[control["name"]]["text"]
         expect(text == control["caption"], f"{control['name']} shows «{text}»")
+    # As many characters as a desktop box takes, so that a paste gives the
+    # same answer.
+    lengths = page.evaluate("[...document.querySelectorAll('#Form1 input')]"
+                            ".map((e) => e.maxLength)")
+    expect(lengths == [32767] * 3, f"the boxes take {lengths} characters")
     # Autofocus is applied when the first frame is drawn, which in WebKit may
     # come after the load event.
     first = page.evaluate("new Promise((drawn) => requestAnimationFrame("

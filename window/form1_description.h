@@ -41,6 +41,11 @@ struct Control {
 };
 
 inline constexpr std::u16string_view title = u"Form1";
+
+// The characters a text box takes, typed or pasted, on every front end: a
+// Windows edit control's and a Qt line edit's own limit, so that the same
+// paste gives the same answer everywhere.
+inline constexpr int box_length = 32767;
 inline constexpr int client_width = 10980;
 inline constexpr int client_height = 1410;
 

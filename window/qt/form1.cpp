@@ -41,6 +41,7 @@ QString name_of(const form1::Control &stored) {
 QLineEdit *make_side_box(const form1::Control &stored, QWidget *parent) {
   auto *box = new QLineEdit(caption_of(stored), parent);
   box->setObjectName(name_of(stored));
+  box->setMaxLength(form1::box_length);
   return box;
 }
 

@@ -23,7 +23,6 @@ constexpr int area_button_id = IDOK;
 constexpr int first_control_id = 100;
 // Ctrl+Shift+C: copies the whole result from anywhere in the window.
 constexpr WORD copy_result_command = 200;
-constexpr int box_length = 32767;
 
 HWND the_window = nullptr;
 HACCEL shortcuts = nullptr;
@@ -199,7 +198,7 @@ void Form1::create_controls() {
         style_of(stored), 0, 0, 0, 0, window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_of(index))), instance, nullptr);
     if (stored.kind == Kind::TextBox) {
-      SendMessageW(controls_[index], EM_SETLIMITTEXT, box_length, 0);
+      SendMessageW(controls_[index], EM_SETLIMITTEXT, form1::box_length, 0);
     }
     if (is_result(stored)) {
       make_result_box(controls_[index]);

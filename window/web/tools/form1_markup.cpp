@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
 #include <vector>
 
 namespace page {
@@ -62,7 +63,8 @@ bool is_side_caption(const form1::Control &control) {
 std::string box_markup(const form1::Control &box) {
   const std::string name(box.name);
   const std::string input = "<input id=\"" + name + "\" name=\"" + name +
-                            R"(" type="text" value=")" + caption_of(box) +
+                            R"(" type="text" value=")" + caption_of(box) + "\" maxlength=\"" +
+                            std::to_string(form1::box_length) +
                             R"(" autocomplete="off" spellcheck="false">)";
   const CaptionOf *caption = caption_naming(box);
   if (caption == nullptr) {
