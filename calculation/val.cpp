@@ -135,14 +135,17 @@ bool held_by_a_double(const DecimalParts &parts) {
   const auto digits = whole_of({buffer.data(), static_cast<std::size_t>(end - buffer.begin())});
   const std::string_view exponent_digits =
       parts.exponent.substr(parts.exponent.starts_with('+') ? 1 : 0);
-  long exponent = 0;
+  int written_exponent = 0;
   if (!exponent_digits.empty() &&
       std::from_chars(exponent_digits.data(), exponent_digits.data() + exponent_digits.size(),
-                      exponent)
+                      written_exponent)
               .ec != std::errc{}) {
     return false;
   }
-  exponent -= static_cast<long>(parts.fraction.size());
+  // Wider than the exponent written, so that the fraction's places cannot
+  // overflow it.
+  const long long exponent =
+      static_cast<long long>(written_exponent) - static_cast<long long>(parts.fraction.size());
   const auto power = static_cast<std::size_t>(exponent < 0 ? -exponent : exponent);
   if (!digits || power >= most_powers_of_five) {
     return false;
@@ -154,6 +157,7 @@ bool held_by_a_double(const DecimalParts &parts) {
   }
   return *digits % five_power == 0 && fits_a_double(*digits / five_power);
 }
+
 // A number's text, without ignored characters, taken apart: its sign, then
 // a hexadecimal or octal whole number's digits, or a decimal's parts.
 struct NumberText {

@@ -58,6 +58,8 @@ const AreaCase area_cases[] = {
     {"1", "1", "-1e-400", nullptr},
     {"2e-400", "1e-400", "1e-400", "."},
     {"3e-400", "1e-400", "1e-400", nullptr},
+    // An exponent at the end of a long's range, with places to take from it.
+    {"1", "1", "1.5e-9223372036854775808", "."},
 };
 
 std::string expected_caption(const AreaCase &row, std::string_view separator) {
